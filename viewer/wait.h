@@ -1,0 +1,5 @@
+// The timed wait.
+#pragma once
+
+// Waits `wait_setting` seconds. Under /KEY a key ends the wait and becomes the exit code.
+void wait_seconds();
