@@ -8,15 +8,18 @@
 namespace {
 
 // Empty runs yield nothing, so a segment full of them would be read round and round for ever. From
-// this offset on an empty run ends its plane line, early enough for all four planes to end before
-// the offset wraps.
+// this offset on, which no sound line reaches, a run that stores nothing ends its plane line. That
+// leaves each of four planes a code before the offset wraps.
 constexpr uint16_t SOURCE_SPENT = 0xFFF8;
 
 // Where a line's bytes go when all of them lie in one bank.
 struct PlainDestination {
     uint16_t offset;
 
-    void store(uint8_t value) { write_far_byte({offset++, geometry.screen_segment}, value); }
+    void store(uint8_t value) {
+        write_far_byte({offset, geometry.screen_segment}, value);
+        ++offset;
+    }
 
     void store_run(uint8_t value, uint16_t count) {
         offset = fill_far_bytes({offset, geometry.screen_segment}, value, count);
@@ -28,8 +31,8 @@ struct CrossingDestination {
     uint16_t offset;
 
     void store(uint8_t value) {
-        write_far_byte({offset++, geometry.screen_segment}, value);
-        if (offset == 0) select_bank(current_bank + 1);
+        write_far_byte({offset, geometry.screen_segment}, value);
+        if (++offset == 0) select_bank(current_bank + 1);
     }
 
     void store_run(uint8_t value, uint16_t count) {
@@ -37,57 +40,57 @@ struct CrossingDestination {
     }
 };
 
-// Returns the bytes produced. What lies beyond `clip_bytes` is counted but not stored, and the
-// surplus of a last run is never carried into the next plane line.
-// Flattened for speed: this loop is where a packed picture spends its time.
+// What lies beyond `clip_bytes` is counted but not stored, and the surplus of a last run is never
+// carried into the next plane line. Flattened for speed: a packed picture spends its time here.
 template <typename Destination>
-[[gnu::flatten]] int16_t decode(FarAddress& source, Destination destination) {
-    FarAddress next = source;
-    int produced = 0;
+[[gnu::flatten]] uint16_t decode(uint16_t source, Destination destination) {
+    const uint16_t start = source;
+    int room = clip_bytes;  // falls below 0 in the part that is not stored
+    const int room_at_end = clip_bytes - line_bytes;
     do {
-        const uint8_t code = read_next_byte(next);
+        const uint8_t code = read_source_byte(source);
         if (code < RUN_CODE) {
-            if (produced < clip_bytes) destination.store(code);
-            ++produced;
+            if (room > 0) destination.store(code);
+            --room;
         } else {
             const int count = code & MAX_RUN;
-            const uint8_t value = read_next_byte(next);
-            if (count == 0 && next.offset >= SOURCE_SPENT) break;
-            const int room = clip_bytes - produced;
-            if (room > 0) destination.store_run(value, count < room ? count : room);
-            produced += count;
+            const uint8_t value = read_source_byte(source);
+            const int stored = count < room ? count : room;
+            room -= count;
+            if (stored > 0) {
+                destination.store_run(value, stored);
+            } else if (source >= SOURCE_SPENT) {
+                break;
+            }
         }
-    } while (produced < line_bytes);
+    } while (room > room_at_end);
 
-    source_advance += next.offset - source.offset;
-    source.offset = next.offset;
-    return produced;
+    source_advance += source - start;
+    return source;
 }
 
-int16_t decode_rle_line(FarAddress& source, uint16_t destination) {
+// Not inlined, so that raw lines do not pay for saving the decoder's registers.
+[[gnu::noinline]] uint16_t decode_rle_line(uint16_t source, uint16_t destination) {
     return decode(source, PlainDestination{destination});
 }
 
-int16_t decode_rle_line_banked(FarAddress& source, uint16_t destination) {
+uint16_t decode_rle_line_banked(uint16_t source, uint16_t destination) {
     return decode(source, CrossingDestination{destination});
 }
 
-[[gnu::flatten]] void copy_crossing_line(FarAddress source, CrossingDestination destination) {
-    for (uint16_t left = clip_bytes; left != 0; --left) destination.store(read_next_byte(source));
+[[gnu::flatten]] void copy_crossing_line(uint16_t source, CrossingDestination destination) {
+    for (uint16_t left = clip_bytes; left != 0; --left) destination.store(read_source_byte(source));
 }
 
 }  // namespace
 
-void transfer_line(FarAddress& source, uint16_t destination) {
-    if (is_packed()) {
-        decode_rle_line(source, destination);
-    } else {
-        move_far_bytes({destination, geometry.screen_segment}, source, clip_bytes);
-        source.offset += line_bytes;
-    }
+uint16_t transfer_line(uint16_t source, uint16_t destination) {
+    if (is_packed()) return decode_rle_line(source, destination);
+    move_source_bytes({destination, geometry.screen_segment}, source, clip_bytes);
+    return source + line_bytes;
 }
 
-void transfer_banked_line(FarAddress& source, uint16_t destination, BankWord bank_word) {
+void transfer_banked_line(uint16_t source, uint16_t destination, BankWord bank_word) {
     select_bank(bank_word.bank);
     if (!bank_word.crossing_flag) {
         transfer_line(source, destination);

@@ -6,7 +6,7 @@
 #include "video/screen.h"
 #include "viewer/options.h"
 
-FIXED FarAddress source_pointer = {};
+FIXED FarAddress source_pointer = {};  // the current line's data
 FIXED int16_t current_line = 0;
 
 namespace {
@@ -23,16 +23,18 @@ void measure_lines() {
     if (clip_bytes > geometry.screen_bytes_per_line) clip_bytes = geometry.screen_bytes_per_line;
 }
 
-void transfer_planes(FarAddress& source, uint16_t destination) {
+void transfer_planes(uint16_t source, uint16_t destination) {
     const int planes = header.bits_per_pixel > 0 ? header.bits_per_pixel : PLANE_COUNT;
     for (int plane = 0; plane < planes; ++plane) {
         select_plane(1 << plane);
-        transfer_line(source, destination);
+        source = transfer_line(source, destination);
     }
     select_plane(ALL_PLANES);
 }
 
-void transfer_current_line(FarAddress source) {
+void transfer_current_line() {
+    set_source_segment(source_pointer.segment);
+    const uint16_t source = source_pointer.offset;
     if (ViewerOptions::banked_transfer) {
         const LineAddress& line = line_address_table.banked[current_line];
         transfer_banked_line(source, line.offset, line.bank_word);
@@ -55,7 +57,7 @@ void transfer_picture() {
         // A line may take nearly a whole segment, so it has to start at the bottom of one.
         normalise(source_pointer);
         if (is_packed()) source_advance = 0;
-        transfer_current_line(source_pointer);
+        transfer_current_line();
         source_pointer.offset += source_advance;
         ++current_line;
         if (--lines_left == 0) break;

@@ -47,11 +47,8 @@ void select_oak_bank(uint8_t bank) {
 
 }  // namespace
 
-// Never inlined, or each of the flattened line loops would get a copy of all six sequences.
-[[gnu::noinline]] void select_bank(uint8_t bank) {
-    if (bank == current_bank) return;
+void switch_bank(uint8_t bank) {
     current_bank = bank;
-
     switch (adapter_code) {
     case ADAPTER_PARADISE:
         return select_paradise_bank(bank);

@@ -28,8 +28,9 @@ uint8_t read_indexed_port(Port port, uint8_t index) {
 }
 
 bool compare_rom_signature(uint16_t count, const char* expected, FarAddress rom) {
+    set_source_segment(rom.segment);
     for (; count != 0; --count) {
-        if (read_next_byte(rom) != static_cast<uint8_t>(*expected++)) return false;
+        if (read_source_byte(rom.offset) != static_cast<uint8_t>(*expected++)) return false;
     }
     return true;
 }

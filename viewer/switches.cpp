@@ -61,8 +61,8 @@ bool is_digit(char c) {
 }
 
 // Beyond the tail's end there are only NULs, which are in no name.
-char take_character(FarAddress& tail) {
-    return tail_remaining-- > 0 ? upper_case(read_next_byte(tail)) : '\0';
+char take_character(uint16_t& position) {
+    return tail_remaining-- > 0 ? upper_case(read_source_byte(position)) : '\0';
 }
 
 bool matches(const Switch& text, SwitchName name) {
@@ -110,15 +110,16 @@ void obey(const Switch& text) {
 void parse_command_line() {
     adapter_code = ADAPTER_NONE;
 
-    FarAddress tail = {TAIL_LENGTH_OFFSET, dos::program_segment_prefix()};
-    const uint8_t length = read_next_byte(tail);
+    set_source_segment(dos::program_segment_prefix());
+    uint16_t position = TAIL_LENGTH_OFFSET;
+    const uint8_t length = read_source_byte(position);
     tail_remaining = length < MAX_TAIL_LENGTH ? length : MAX_TAIL_LENGTH;
 
     while (tail_remaining > 0) {
         Switch text;
-        text[0] = take_character(tail);
+        text[0] = take_character(position);
         if (text[0] != '/' && text[0] != '?') continue;
-        for (int i = 1; i < SWITCH_LENGTH; ++i) text[i] = take_character(tail);
+        for (int i = 1; i < SWITCH_LENGTH; ++i) text[i] = take_character(position);
         obey(text);
     }
 }

@@ -1,5 +1,6 @@
-// Memory outside the viewer's own segment. Compiled code leaves FS alone, so each access loads it
-// afresh; ES is borrowed and put back. No access may reach past offset FFFFh: a 386 faults there.
+// Memory outside the viewer's own segment. Compiled code leaves FS and GS alone: FS holds the
+// source segment, and GS is loaded for each single access. ES is borrowed and put back.
+// No access may reach past offset FFFFh: a 386 faults there.
 #pragma once
 
 #include <stdint.h>
@@ -27,37 +28,38 @@ inline uint16_t own_segment() {
     return segment;
 }
 
-// Reads a byte and steps over it.
-[[gnu::always_inline]] inline uint8_t read_next_byte(FarAddress& address) {
-    uint8_t value;
-    asm volatile("movw %2, %%fs; lodsb %%fs:(%%si), %%al"
-                 : "=a"(value), "+S"(address.offset)
-                 : "rm"(address.segment));
-    return value;
+// Names the segment that read_source_byte and move_source_bytes read from now on.
+[[gnu::always_inline]] inline void set_source_segment(uint16_t segment) {
+    asm volatile("movw %0, %%fs" : : "rm"(segment));
 }
 
-[[gnu::always_inline]] inline uint8_t read_far_byte(FarAddress address) {
-    return read_next_byte(address);
+// Reads a byte and steps over it.
+[[gnu::always_inline]] inline uint8_t read_source_byte(uint16_t& offset) {
+    uint8_t value;
+    asm volatile("lodsb %%fs:(%%si), %%al" : "=a"(value), "+S"(offset));
+    return value;
 }
 
 [[gnu::always_inline]] inline uint16_t read_far_word(FarAddress address) {
     uint16_t value;
-    asm volatile("movw %2, %%fs; movw %%fs:(%%di), %0"
+    asm volatile("movw %2, %%gs; movw %%gs:(%%di), %0"
                  : "=r"(value)
                  : "D"(address.offset), "rm"(address.segment));
     return value;
 }
 
 [[gnu::always_inline]] inline void write_far_byte(FarAddress address, uint8_t value) {
-    asm volatile("movw %2, %%fs; movb %0, %%fs:(%%di)"
+    asm volatile("movw %2, %%gs; movb %0, %%gs:(%%di)"
                  :
-                 : "q"(value), "D"(address.offset), "rm"(address.segment));
+                 : "q"(value), "D"(address.offset), "rm"(address.segment)
+                 : "memory");
 }
 
 [[gnu::always_inline]] inline void write_far_word(FarAddress address, uint16_t value) {
-    asm volatile("movw %2, %%fs; movw %0, %%fs:(%%di)"
+    asm volatile("movw %2, %%gs; movw %0, %%gs:(%%di)"
                  :
-                 : "r"(value), "D"(address.offset), "rm"(address.segment));
+                 : "r"(value), "D"(address.offset), "rm"(address.segment)
+                 : "memory");
 }
 
 // Returns the offset behind the last byte filled.
@@ -65,26 +67,29 @@ inline uint16_t own_segment() {
                                                       uint16_t count) {
     asm volatile("movw %3, %%es; rep stosb; pushw %%ds; popw %%es"
                  : "+D"(to.offset), "+c"(count)
-                 : "a"(value), "rm"(to.segment));
+                 : "a"(value), "rm"(to.segment)
+                 : "memory");
     return to.offset;
 }
 
 [[gnu::always_inline]] inline void fill_far_words(FarAddress to, uint16_t value, uint16_t count) {
     asm volatile("movw %3, %%es; rep stosw; pushw %%ds; popw %%es"
                  : "+D"(to.offset), "+c"(count)
-                 : "a"(value), "rm"(to.segment));
+                 : "a"(value), "rm"(to.segment)
+                 : "memory");
 }
 
 // Upwards and four bytes a store, since every store to video memory waits for the bus.
-[[gnu::always_inline]] inline void move_far_bytes(FarAddress to, FarAddress from, uint16_t count) {
+[[gnu::always_inline]] inline void move_source_bytes(FarAddress to, uint16_t from, uint16_t count) {
     uint16_t double_words = count / 4;
     const uint16_t odd_bytes = count % 4;
     asm volatile(
-        "movw %[to], %%es; movw %[from], %%fs\n"
+        "movw %[to], %%es\n"
         "rep movsl %%fs:(%%si), %%es:(%%di)\n"
         "movw %[odd_bytes], %%cx\n"
         "rep movsb %%fs:(%%si), %%es:(%%di)\n"
         "pushw %%ds; popw %%es"
-        : "+&D"(to.offset), "+&S"(from.offset), "+&c"(double_words)
-        : [to] "rm"(to.segment), [from] "rm"(from.segment), [odd_bytes] "r"(odd_bytes));
+        : "+&D"(to.offset), "+&S"(from), "+&c"(double_words)
+        : [to] "rm"(to.segment), [odd_bytes] "r"(odd_bytes)
+        : "memory");
 }

@@ -1,15 +1,15 @@
-// The two ways into a video BIOS. Boards differ in what they destroy, so both keep every register
-// but EAX and EBX, which carry the answers. The wrappers in video_bios.h are the only callers.
+// The two ways into a video BIOS. Boards differ in what they destroy, so both keep all that the
+// viewer lives in but EAX and EBX, which carry the answers. Only video_bios.h calls them.
 
     .code16
     .text
 
 .macro keeping_registers instruction:vararg
-    .irp register, %ecx, %edx, %esi, %edi, %ebp, %es
+    .irp register, %ecx, %edx, %esi, %edi, %ebp, %es, %fs
     push \register
     .endr
     \instruction
-    .irp register, %es, %ebp, %edi, %esi, %edx, %ecx
+    .irp register, %fs, %es, %ebp, %edi, %esi, %edx, %ecx
     pop \register
     .endr
 .endm
