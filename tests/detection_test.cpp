@@ -45,6 +45,13 @@ TEST(Detection, TellsTheStandardAdaptersApart) {
     }
 }
 
+TEST(Detection, LeavesAnAlternatingPatternInMemoryThatAnswers) {
+    const auto card = with<Cga>(&Cga::ram_at_a0000, true)();
+    run(*card, test_executable(8, 1, 1));
+    const Bytes pattern = {0x00, 0xFF, 0xFF, 0x00};
+    for (int i = 0; i < 32; ++i) EXPECT_EQ(card->read_memory(0xA0000 + i), pattern[i % 4]) << i;
+}
+
 TEST(Detection, GivesUpOnAPlainMonochromeCard) {
     const Outcome outcome =
         run(with<Hercules>(&Hercules::retrace_reads, -1), test_executable(8, 1, 1));

@@ -26,6 +26,7 @@ TEST(Wait, EndsByKeyOrByTimer) {
         SCOPED_TRACE(user.tail);
         const Outcome outcome = run(with<Vga>(), test_executable(8, 1, 4), user);
         EXPECT_EQ(outcome.hooked_ticks, ticks);
+        EXPECT_EQ(outcome.masked_hook_instructions, ticks) << "the hook unmasks first of all";
         EXPECT_EQ(outcome.exit_code, exit_code);
         EXPECT_EQ(outcome.keys_left, keys_left);
         EXPECT_TRUE(outcome.tick_vector_restored);

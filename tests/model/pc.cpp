@@ -163,6 +163,7 @@ private:
     bool may_execute() override {
         if (in_hook_) {
             if (cpu_.R_CS == TIMER_RETURN >> 16) return false;
+            if (!(cpu_.R_FLG & F_IF)) ++outcome_.masked_hook_instructions;
         } else {
             if (const bool enabled = cpu_.R_FLG & F_IF; enabled != interrupts_enabled_) {
                 interrupts_enabled_ = enabled;

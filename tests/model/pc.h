@@ -32,6 +32,7 @@ struct Outcome {
     Bytes image;      // the program's memory at the end
     size_t keys_left = 0;
     int hooked_ticks = 0;  // that went to the program's hook
+    int masked_hook_instructions = 0;
     bool tick_vector_restored = false;
 
     uint64_t instructions = 0;  // a repeated string instruction counts once
