@@ -94,9 +94,12 @@ void run_unseen(const fs::path& executable, const std::string& switches,
     report(dosbox);
 }
 
-bool is_set(const char* variable) {
-    const char* value = std::getenv(variable);
-    return value && *value;
+// A DISPLAY that nobody answers at counts as none: DOSBox would wait for a key unseen.
+bool has_display() {
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if (wayland && *wayland) return true;
+    const ScratchFolder folder;
+    return Process({"xdotool", "getdisplaygeometry"}, folder / "answer").wait() == 0;
 }
 
 }  // namespace
@@ -106,7 +109,7 @@ int main(int argc, char** argv) try {
     std::string switches;
     for (int i = 3; i < argc; ++i) switches += argv[i] + std::string(" ");
 
-    if (is_set("DISPLAY") || is_set("WAYLAND_DISPLAY")) {
+    if (has_display()) {
         run_on_display(argv[1], switches);
     } else {
         run_unseen(argv[1], switches, argv[2]);

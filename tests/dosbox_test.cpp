@@ -83,7 +83,7 @@ TEST_P(InDosbox, ShowsThePictureAndReportsTheKey) {
 INSTANTIATE_TEST_SUITE_P(, InDosbox, testing::ValuesIn(ROWS), testing::PrintToStringParamName());
 
 ShellRun run_without_display(const ScratchFolder& folder, const std::string& switches) {
-    return run_shell(folder.path(), "unset DISPLAY WAYLAND_DISPLAY; '" RUNNER
+    return run_shell(folder.path(), "unset WAYLAND_DISPLAY; DISPLAY=:9999 '" RUNNER
                                     "' '" SAMPLE_EXECUTABLE "' shot.png " +
                                         switches);
 }
