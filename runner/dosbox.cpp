@@ -5,17 +5,18 @@ namespace {
 constexpr int MAX_EXIT_CODE = 255;
 
 // Pixels reach the window one for one, at about the speed of a 386.
+constexpr char COMMON_SETTINGS[] =
+    "[sdl]\noutput=surface\nusescancodes=false\nautolock=false\nwaitonerror=false\n"
+    "[render]\nscaler=none\naspect=false\n"
+    "[cpu]\ncycles=fixed 6000\n"
+    "[mixer]\nnosound=true\n"
+    "[midi]\nmididevice=none\n";
+
 std::string settings(const std::string& machine, const fs::path& drive) {
-    return "[sdl]\noutput=surface\nusescancodes=false\nautolock=false\nwaitonerror=false\n"
-           "[dosbox]\nmachine=" +
-           machine +
-           "\n"
-           "[render]\nscaler=none\naspect=false\n"
-           "[cpu]\ncycles=fixed 6000\n"
-           "[mixer]\nnosound=true\n"
-           "[midi]\nmididevice=none\n"
-           "[autoexec]\nmount c \"" +
-           drive.string() + "\"\nc:\nRUN.BAT\n";
+    std::string text = COMMON_SETTINGS;
+    text += "[dosbox]\nmachine=" + machine + "\n";
+    text += "[autoexec]\nmount c \"" + drive.string() + "\"\nc:\nRUN.BAT\n";
+    return text;
 }
 
 // DOS tells only whether the exit code is at least some number, so all are asked in turn. The

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int CANNOT_START = 127;
 constexpr int SIGNAL_BASE = 128;
 
 [[noreturn]] void become(std::vector<std::string> command, const fs::path& output) {

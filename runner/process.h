@@ -8,6 +8,9 @@
 
 #include "runner/files.h"
 
+// The exit status of a program that is not there, here as in the shell.
+constexpr int CANNOT_START = 127;
+
 class Process {
 public:
     // Everything that it prints goes into the file `output`.

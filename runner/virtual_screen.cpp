@@ -70,10 +70,9 @@ void VirtualScreen::press(const std::string& key) const {
 }
 
 std::string VirtualScreen::xdotool(std::vector<std::string> arguments) const {
-    constexpr int NOT_FOUND = 127;
     arguments.insert(arguments.begin(), {"env", display_setting_, "xdotool"});
     const int status = Process(arguments, folder_ / "answer").wait();
     const std::string answer = read_file(folder_ / "answer");
-    if (status == NOT_FOUND) throw std::runtime_error(answer);
+    if (status == CANNOT_START) throw std::runtime_error(answer);
     return answer;
 }
